@@ -1,0 +1,12 @@
+// What a keysym list means, as against how a server happens to spell it.
+#pragma once
+
+#include "support/keymap.h"
+
+namespace tecladix {
+
+// Whether the server's list is the default list, with at most the other case of a letter filled in
+// and the first group repeated in further groups: "A" comes back as "a A a A".
+bool means_the_same(std::span<const KeySym> on_server, std::span<const KeySym> defaults);
+
+} // namespace tecladix

@@ -1,0 +1,157 @@
+#include "edit/xmodmap_text.h"
+
+#include "edit/keysym_lists.h"
+#include "support/text.h"
+#include "support/version.h"
+
+#include <algorithm>
+
+namespace tecladix {
+namespace {
+
+using KeysymTable = std::map<KeyCode, Keysyms>;
+
+Keysyms keysyms_of(const KeysymTable& table, KeyCode keycode)
+{
+    const auto found = table.find(keycode);
+    return found == table.end() ? Keysyms() : found->second;
+}
+
+std::vector<std::string> names_of(const KeymapSnapshot& keymap, const KeyLine& key)
+{
+    const Keysyms keysyms = without_trailing_nosymbols(keysyms_of(keymap.keysyms, key.keycode));
+    return names_or_hex(keysyms.empty() ? Keysyms{NoSymbol} : keysyms, "0x", 2);
+}
+
+bool has_new_keysyms(const KeymapSnapshot& keymap, const KeyLine& key)
+{
+    const auto found = keymap.keysyms.find(key.keycode);
+    return found != keymap.keysyms.end() && !means_the_same(found->second, key.default_keysyms);
+}
+
+std::string keycode_line(const KeymapSnapshot& keymap, const KeyLine& key)
+{
+    constexpr std::size_t tab_width = 8;
+    std::string line = format("keycode 0x%02X =", key.keycode);
+    const char* separator = "\t";
+    for (const std::string& name : names_of(keymap, key)) {
+        line += separator + name;
+        separator = name.size() < tab_width ? "\t\t" : "\t";
+    }
+    return line + '\n';
+}
+
+// "a", "a and A", "a, A, and b"
+std::string in_prose(std::vector<std::string> names)
+{
+    if (names.size() > 1)
+        names.back().insert(0, "and ");
+    return join(names, names.size() > 2 ? ", " : " ");
+}
+
+// A comment on how a key differs from its default, or "".
+std::string change_comment(const KeymapSnapshot& keymap, const KeyLine& key)
+{
+    const unsigned mask = keymap.modifiers.mask_of(key.keycode);
+    const bool has_new_modifiers = mask != key.default_modifiers;
+    if (!has_new_modifiers && !has_new_keysyms(keymap, key))
+        return "";
+
+    std::string comment = format("! The \"%s\" key generates %s", key.key_name.c_str(),
+                                 in_prose(names_of(keymap, key)).c_str());
+    const auto modifiers = names_of_modifiers(mask);
+    if (has_new_modifiers && modifiers.empty())
+        comment += ", and has no modifiers";
+    else if (has_new_modifiers)
+        comment += format(", and the %s modifier%s", join(modifiers, "/").c_str(),
+                          modifiers.size() > 1 ? "s" : "");
+    return comment + '\n';
+}
+
+// "add" or "remove" lines. xmodmap knows a modifier's keys only by their keysyms, in any column.
+std::string modifier_lines(const char* verb, const ModifierRows& modifiers,
+                           const KeysymTable& table)
+{
+    std::string lines;
+    for (int modifier = 0; modifier < modifier_count; ++modifier) {
+        std::string names;
+        for (const KeyCode keycode : modifiers.rows[modifier]) {
+            Keysyms keysyms = keysyms_of(table, keycode);
+            std::erase(keysyms, NoSymbol);
+            if (keysyms.empty())
+                lines += format("! Cannot %s keycode 0x%02X (%s): it has no keysym.\n", verb,
+                                keycode, modifier_names[modifier]);
+            else
+                names.append(" ").append(name_or_hex(keysyms.front(), "0x", 2));
+        }
+        if (!names.empty())
+            lines += format("%-6s %-8s=%s\n", verb, modifier_names[modifier], names.c_str());
+    }
+    return lines;
+}
+
+ModifierRows without(ModifierRows modifiers, const ModifierRows& others)
+{
+    for (int modifier = 0; modifier < modifier_count; ++modifier)
+        for (const KeyCode keycode : others.rows[modifier])
+            std::erase(modifiers.rows[modifier], keycode);
+    return modifiers;
+}
+
+} // namespace
+
+std::string xmodmap_header(const FileOrigin& origin)
+{
+    constexpr std::size_t longest_name_on_first_line = 40;
+    return format("!\n! This is an `xmodmap' input file for %s%s keyboards.\n"
+                  "! Automatically generated on %s%s with\n! %s.\n! %s\n!\n",
+                  origin.keyboard_name.size() > longest_name_on_first_line ? "\n!   " : "",
+                  origin.keyboard_name.c_str(), origin.date.c_str(),
+                  origin.user ? (" by " + *origin.user).c_str() : "", short_version().c_str(),
+                  web_page);
+}
+
+std::string xmodmap_all_keys(const KeymapSnapshot& keymap)
+{
+    std::string comments;
+    std::string keycodes;
+    for (const KeyLine& key : keymap.keys) {
+        comments += change_comment(keymap, key);
+        keycodes += keycode_line(keymap, key);
+    }
+    std::string clears;
+    for (const char* modifier : modifier_names)
+        clears += format("clear %s\n", modifier);
+
+    const char* summary = comments.empty() ? "! This file encodes the default state.\n!\n"
+                                           : "! This file makes the following changes:\n!\n";
+    return summary + comments + '\n' + keycodes + '\n' + clears + '\n' +
+           modifier_lines("add", keymap.modifiers, keymap.keysyms);
+}
+
+std::string xmodmap_changed_keys(const KeymapSnapshot& keymap)
+{
+    ModifierRows default_modifiers;
+    KeysymTable default_keysyms;
+    std::string keycodes;
+    for (const KeyLine& key : keymap.keys) {
+        default_modifiers.insert(key.keycode, key.default_modifiers);
+        default_keysyms.try_emplace(key.keycode, key.default_keysyms);
+        if (has_new_keysyms(keymap, key))
+            keycodes += keycode_line(keymap, key);
+    }
+    const std::string removes =
+        modifier_lines("remove", without(default_modifiers, keymap.modifiers), default_keysyms);
+    const std::string adds =
+        modifier_lines("add", without(keymap.modifiers, default_modifiers), keymap.keysyms);
+
+    std::string text;
+    if (!removes.empty() || !adds.empty())
+        text = "! This file presupposes that the keyboard is in the default state, and\n"
+               "! may malfunction if it is not.\n!\n";
+    if (!removes.empty())
+        text += removes + '\n';
+    return text + keycodes + '\n' + adds;
+}
+
+} // namespace tecladix
