@@ -2,7 +2,6 @@
 
 #include "display/action_parameters.h"
 #include "display/description.h"
-#include "display/keyboard.h"
 #include "display/presses.h"
 #include "display/synthetic_events.h"
 #include "support/diagnostics.h"
@@ -218,7 +217,17 @@ const char* keyboard_translations()
            "            SimulateKeyPress(ifHighlighted) SimulateKeyRelease(unlessHighlighted)\n"
            "<Btn1Up>:   UntrackKey(highlighted) SimulateKeyRelease(highlighted, unlessMod)"
            "            UnhighlightKey(highlighted, unlessMod)\n"
-           "<Btn3Down>: XawPositionSimpleMenu(keyMenu) MenuPopup(keyMenu)\n";
+           // Without "Any", the menu's grab is not made while Num Lock or Caps Lock is on.
+           "Any<Btn3Down>: XawPositionSimpleMenu(keyMenu) MenuPopup(keyMenu)\n";
+}
+
+void end_drag(Keyboard& keyboard)
+{
+    Key* key = keyboard.mouse_highlighted_key;
+    if (std::exchange(keyboard.tracking, 0) != 0 && key) {
+        send_key_event(*key, false);
+        mouse_release(*key);
+    }
 }
 
 void motion_action_hook(Widget widget, XtPointer closure, String /*action*/, XEvent* event,

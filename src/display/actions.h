@@ -1,7 +1,7 @@
 // What the real keyboard and the mouse do to the picture.
 #pragma once
 
-#include "support/toolkit.h"
+#include "display/keyboard.h"
 
 #include <span>
 
@@ -9,6 +9,9 @@ namespace tecladix {
 
 std::span<XtActionsRec> keyboard_actions();
 const char* keyboard_translations();
+
+// Lets go of a key that a mouse button is holding, for when the button's release will go elsewhere.
+void end_drag(Keyboard& keyboard);
 
 // Runs before every action, with a Keyboard as its closure: follows the key under the pointer,
 // and moves the press along with a drag.

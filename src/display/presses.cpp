@@ -77,6 +77,11 @@ void key_released(Key& key)
     keyboard_of(key).keys_down.reset(key.keycode);
     if (!key.mouse_down)
         come_up(key);
+
+    // KeymapNotify presses every key that has a keycode, but a release finds only the first.
+    for (Key& twin : all_keys(keyboard_of(key)))
+        if (twin.keycode == key.keycode && twin.key_down)
+            key_released(twin);
 }
 
 } // namespace tecladix

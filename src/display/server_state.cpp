@@ -59,6 +59,12 @@ void watch_mapping_changes(Display* display)
     XKeyEvent any_key{};
     any_key.display = display;
     XLookupKeysym(&any_key, 0);
+
+    // The toolkit has a table of its own, which it would fetch in the middle of the first key
+    // press.
+    KeyCode first_keycode = 0;
+    int columns = 0;
+    XtGetKeysymTable(display, &first_keycode, &columns);
 }
 
 void read_server_state(Keyboard& keyboard)

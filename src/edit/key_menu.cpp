@@ -1,5 +1,6 @@
 #include "edit/key_menu.h"
 
+#include "display/actions.h"
 #include "display/info_area.h"
 #include "edit/edit_key_dialog.h"
 #include "edit/key_commands.h"
@@ -22,6 +23,7 @@ void key_menu_popup_cb(Keyboard& keyboard)
     KeyMenu& menu = *keyboard.key_menu;
     const Key* key = keyboard.key_under_mouse;
     show_message(keyboard, "");
+    end_drag(keyboard);
 
     menu.menu_title_toggle = !menu.menu_title_toggle;
     std::string& title = menu.titles[menu.menu_title_toggle];

@@ -4,6 +4,8 @@
 #include "support/text.h"
 #include "support/version.h"
 
+#include <X11/Xresource.h>
+
 #include <algorithm>
 
 namespace tecladix {
@@ -17,10 +19,31 @@ Keysyms keysyms_of(const KeysymTable& table, KeyCode keycode)
     return found == table.end() ? Keysyms() : found->second;
 }
 
+// The file is loaded at login, where xmodmap is unlikely to have our keysym database: a name that
+// only the database knows would make it refuse the whole file. Xlib hands those names out as the
+// strings of their quarks, and its built-in names from a table.
+std::string portable_name(KeySym keysym)
+{
+    const std::string name = name_or_hex(keysym, "0x", 2);
+    const bool from_database =
+        XKeysymToString(keysym) == XrmQuarkToString(XrmStringToQuark(name.c_str()));
+    return from_database ? format("0x%02lX", keysym) : name;
+}
+
+// xmodmap knows a modifier's keys only by their keysyms, in any column.
+KeySym identifying_keysym(const KeysymTable& table, KeyCode keycode)
+{
+    Keysyms keysyms = keysyms_of(table, keycode);
+    std::erase(keysyms, NoSymbol);
+    return keysyms.empty() ? NoSymbol : keysyms.front();
+}
+
 std::vector<std::string> names_of(const KeymapSnapshot& keymap, const KeyLine& key)
 {
     const Keysyms keysyms = without_trailing_nosymbols(keysyms_of(keymap.keysyms, key.keycode));
-    return names_or_hex(keysyms.empty() ? Keysyms{NoSymbol} : keysyms, "0x", 2);
+    std::vector<std::string> names(std::max<std::size_t>(keysyms.size(), 1), "NoSymbol");
+    std::ranges::transform(keysyms, names.begin(), portable_name);
+    return names;
 }
 
 bool has_new_keysyms(const KeymapSnapshot& keymap, const KeyLine& key)
@@ -68,7 +91,7 @@ std::string change_comment(const KeymapSnapshot& keymap, const KeyLine& key)
     return comment + '\n';
 }
 
-// "add" or "remove" lines. xmodmap knows a modifier's keys only by their keysyms, in any column.
+// "add" or "remove" lines.
 std::string modifier_lines(const char* verb, const ModifierRows& modifiers,
                            const KeysymTable& table)
 {
@@ -76,13 +99,12 @@ std::string modifier_lines(const char* verb, const ModifierRows& modifiers,
     for (int modifier = 0; modifier < modifier_count; ++modifier) {
         std::string names;
         for (const KeyCode keycode : modifiers.rows[modifier]) {
-            Keysyms keysyms = keysyms_of(table, keycode);
-            std::erase(keysyms, NoSymbol);
-            if (keysyms.empty())
+            const KeySym keysym = identifying_keysym(table, keycode);
+            if (keysym == NoSymbol)
                 lines += format("! Cannot %s keycode 0x%02X (%s): it has no keysym.\n", verb,
                                 keycode, modifier_names[modifier]);
             else
-                names.append(" ").append(name_or_hex(keysyms.front(), "0x", 2));
+                names.append(" ").append(portable_name(keysym));
         }
         if (!names.empty())
             lines += format("%-6s %-8s=%s\n", verb, modifier_names[modifier], names.c_str());
@@ -95,6 +117,22 @@ ModifierRows without(ModifierRows modifiers, const ModifierRows& others)
     for (int modifier = 0; modifier < modifier_count; ++modifier)
         for (const KeyCode keycode : others.rows[modifier])
             std::erase(modifiers.rows[modifier], keycode);
+    return modifiers;
+}
+
+// What "remove" lines leave of a modifier map: they also take the keys that share a keysym with a
+// removed one, which must then be added again.
+ModifierRows after_removing(ModifierRows modifiers, const ModifierRows& removed,
+                            const KeysymTable& table)
+{
+    for (int modifier = 0; modifier < modifier_count; ++modifier) {
+        for (const KeyCode keycode : removed.rows[modifier]) {
+            const KeySym keysym = identifying_keysym(table, keycode);
+            std::erase_if(modifiers.rows[modifier], [&](KeyCode other) {
+                return std::ranges::count(keysyms_of(table, other), keysym) > 0;
+            });
+        }
+    }
     return modifiers;
 }
 
@@ -140,10 +178,10 @@ std::string xmodmap_changed_keys(const KeymapSnapshot& keymap)
         if (has_new_keysyms(keymap, key))
             keycodes += keycode_line(keymap, key);
     }
-    const std::string removes =
-        modifier_lines("remove", without(default_modifiers, keymap.modifiers), default_keysyms);
-    const std::string adds =
-        modifier_lines("add", without(keymap.modifiers, default_modifiers), keymap.keysyms);
+    const ModifierRows removed = without(default_modifiers, keymap.modifiers);
+    const ModifierRows kept = after_removing(default_modifiers, removed, default_keysyms);
+    const std::string removes = modifier_lines("remove", removed, default_keysyms);
+    const std::string adds = modifier_lines("add", without(keymap.modifiers, kept), keymap.keysyms);
 
     std::string text;
     if (!removes.empty() || !adds.empty())
