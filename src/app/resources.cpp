@@ -29,7 +29,6 @@ std::span<XrmOptionDescRec> option_table()
 }
 
 // clang-format off
-// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 String fallback_resources[] = {
     // Colours
     "Tecladix*Foreground:                         black",
@@ -394,7 +393,6 @@ String fallback_resources[] = {
 
     nullptr,
 };
-// NOLINTEND(bugprone-suspicious-missing-comma)
 // clang-format on
 
 } // namespace tecladix

@@ -76,7 +76,8 @@ TEST_F(StartUp, OneBackgroundForEverythingHighlightsWithAStipple)
     desktop.press_button();
     program.settle();
     const auto pixels = desktop.pixels_of(a.window);
-    EXPECT_THAT(std::vector(&pixels[0], &pixels[3]), ElementsAre(0xFFFF00, 0x0000FF, 0xFFFF00));
+    EXPECT_THAT(std::vector(pixels.begin(), pixels.begin() + 3),
+                ElementsAre(0xFFFF00, 0x0000FF, 0xFFFF00));
 }
 
 TEST_F(StartUp, OutlandishOptionsAreSurvived)

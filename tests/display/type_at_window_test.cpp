@@ -131,6 +131,11 @@ TEST_F(UnderAWindowManager, ClickedKeysArriveInAnXterm)
     const auto typed = desktop.home().path() / "typed";
     write_file(settings, "RandomPlacement\nUsePPosition \"on\"\n");
     const Process manager({"twm", "-f", settings}, {"LC_ALL=C"});
+    wait_until("twm is in charge", [&] {
+        XWindowAttributes root{};
+        XGetWindowAttributes(desktop.display(), desktop.root(), &root);
+        return (root.all_event_masks & SubstructureRedirectMask) != 0;
+    });
     const Process terminal({"xterm", "-geometry", "40x10+0+700", "-xrm", "*allowSendEvents: true",
                             "-T", "notes", "-e", "tee", typed});
     const auto framed = [](const std::string& title) {

@@ -59,6 +59,16 @@ TEST_F(EditDialog, ShowsTheServersKeyAndSendsTheEditOnlyOnOk)
     EXPECT_FALSE(desktop.repeats(key::a));
 }
 
+TEST_F(EditDialog, TheKeyRepeatsAsTheDialogSaidWhateverTheServerMakesOfItsNewKeysym)
+{
+    edit(key::a);
+    choose("Keyboard", "Num_Lock");
+    ASSERT_EQ(program->label("autoRepeatValue"), "Yes");
+    program->click(ok);
+    EXPECT_EQ(program->message(), "Modified.");
+    EXPECT_TRUE(desktop.repeats(key::a));
+}
+
 TEST_F(EditDialog, UndoRefillsAndAbortSendsNothing)
 {
     edit(key::shift);

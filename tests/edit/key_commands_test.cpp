@@ -16,8 +16,8 @@ TEST_F(KeyCommands, TheMenuNamesItsKeyAndIsDeadAwayFromOne)
     const auto menu_at = [&](Point point) {
         desktop.move_to(point);
         desktop.press_button(Button3);
-        const auto menu = std::pair(program.label("keyMenu.menuLabel"),
-                                    program.widget("keyMenu.restoreKey").sensitive);
+        auto menu = std::pair(program.label("keyMenu.menuLabel"),
+                              program.widget("keyMenu.restoreKey").sensitive);
         desktop.release_button(Button3);
         return menu;
     };

@@ -71,6 +71,7 @@ protected:
                                                   {arg(XtNkeyboard, entry.short_name)});
                       }),
                       "");
+            ASSERT_NE(widget, nullptr);
             XtRealizeWidget(holder);
             check(entry, as_keyboard(widget));
             XtDestroyWidget(holder);

@@ -249,7 +249,7 @@ Catalogue Assembler::run()
 
     // A fault in a shared table was met once for every keyboard that uses it.
     std::ranges::sort(problems_);
-    problems_.erase(std::ranges::unique(problems_).begin(), problems_.end());
+    problems_.erase(std::unique(problems_.begin(), problems_.end()), problems_.end());
     return catalogue_;
 }
 
