@@ -15,10 +15,11 @@ Window destination_of(Key& key)
     int revert_to = 0;
     XGetInputFocus(XtDisplay(&key), &focus, &revert_to);
 
+    const Window target = keyboard_of(key).target_window;
     bool is_ours = focus == PointerRoot;
     for (Widget widget = &key; widget; widget = XtParent(widget))
         is_ours = is_ours || focus == XtWindow(widget);
-    return is_ours ? keyboard_of(key).target_window : focus;
+    return is_ours ? target : focus;
 }
 
 } // namespace

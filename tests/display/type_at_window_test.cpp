@@ -29,6 +29,20 @@ protected:
         return !client.received().empty();
     }
 
+    // During a pick the server holds each button event back until the program asks for it, and
+    // playing it then puts the pointer back to where it was.
+    void await_button(bool down)
+    {
+        wait_until("the program has taken the button event", [&] {
+            Window window = None;
+            int position = 0;
+            unsigned state = 0;
+            XQueryPointer(desktop.display(), desktop.root(), &window, &window, &position, &position,
+                          &position, &position, &state);
+            return ((state & Button1Mask) != 0) == down;
+        });
+    }
+
     OtherClient target;
     Program& program = start();
 };
@@ -38,7 +52,11 @@ TEST_F(TypeAtWindow, ThePromptIsPaintedAndTheBareRootPicksNothing)
     const Window line = program.widget("line.message").window;
     program.begin_picking_window();
     EXPECT_THAT(desktop.pixels_of(line), testing::Contains(BlackPixel(desktop.display(), 0)));
-    desktop.click({1300, 900});
+    desktop.move_to({1300, 900});
+    desktop.press_button();
+    await_button(true);
+    desktop.release_button();
+    await_button(false);
     desktop.click(target.centre());
     EXPECT_EQ(program.message(),
               format("Keyboard focus locked on window 0x%lX (unnamed)", target.window()));
@@ -78,15 +96,7 @@ TEST_F(TypeAtWindow, AWindowDestroyedDuringThePickClearsTheTarget)
     program.begin_picking_window();
     desktop.move_to(doomed.centre());
     desktop.press_button();
-    // The press is delivered only when the program asks for it, and the server then shows it.
-    wait_until("the press is taken", [&] {
-        Window window = None;
-        int position = 0;
-        unsigned state = 0;
-        XQueryPointer(desktop.display(), desktop.root(), &window, &window, &position, &position,
-                      &position, &position, &state);
-        return (state & Button1Mask) != 0;
-    });
+    await_button(true);
     doomed.destroy_window();
     desktop.release_button();
     EXPECT_EQ(program.message(), nothing_there);
