@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+
 namespace tecladix::test {
 namespace {
 
@@ -34,9 +36,7 @@ Desktop::Desktop(const Strings& server_options) : server_(server_command(server_
                [&] { return server_.output().ends_with('\n') || !server_.running(); });
     if (!server_.running())
         throw std::runtime_error("Xvfb would not start: " + server_.errors());
-    setenv("DISPLAY", (":" + lines_of(server_.output()).front()).c_str(), 1);
-    setenv("HOME", home_.path().c_str(), 1);
-    setenv("XFILESEARCHPATH", (home_.path() / "%N").c_str(), 1);
+    take_over();
     setenv("XKEYSYMDB", KEYSYM_DATABASE, 1);
     for (const char* name :
          {"XAUTHORITY", "XENVIRONMENT", "XAPPLRESDIR", "XUSERFILESEARCHPATH", "RESOURCE_NAME"})
@@ -50,6 +50,13 @@ Desktop::Desktop(const Strings& server_options) : server_(server_command(server_
     // The first key makes the server switch devices, with a burst of mapping changes.
     type(9);
     move_to({1399, 999});
+}
+
+void Desktop::take_over() const
+{
+    setenv("DISPLAY", (":" + lines_of(server_.output()).front()).c_str(), 1);
+    setenv("HOME", home_.path().c_str(), 1);
+    setenv("XFILESEARCHPATH", (home_.path() / "%N").c_str(), 1);
 }
 
 void Desktop::move_to(Point point) const
@@ -98,6 +105,26 @@ void Desktop::type(KeyCode keycode) const
 void Desktop::focus(Window window) const
 {
     XSetInputFocus(display(), window, RevertToPointerRoot, CurrentTime);
+    sync();
+}
+
+void Desktop::close(Window window) const
+{
+    const Atom delete_window = XInternAtom(display(), "WM_DELETE_WINDOW", False);
+    Atom* protocols = nullptr;
+    int count = 0;
+    XGetWMProtocols(display(), window, &protocols, &count);
+    const XOwned<Atom> owner(protocols);
+    if (std::count(protocols, protocols + count, delete_window) == 0)
+        throw std::runtime_error("the window manager would cut the connection");
+
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(delete_window);
+    XSendEvent(display(), window, False, NoEventMask, &event);
     sync();
 }
 
@@ -160,6 +187,23 @@ bool Desktop::repeats(KeyCode keycode) const
     XKeyboardState state{};
     XGetKeyboardControl(display(), &state);
     return state.auto_repeats[keycode / 8] >> keycode % 8 & 1;
+}
+
+Strings Desktop::behaviour(std::span<const KeyCode> keycodes, int groups) const
+{
+    XkbDescPtr map = XkbGetMap(display(), XkbAllClientInfoMask, XkbUseCoreKbd);
+    Strings lines;
+    for (const KeyCode keycode : keycodes) {
+        std::string& line = lines.emplace_back(format("%d/%d", keycode, map->map->modmap[keycode]));
+        const int own_groups = XkbKeyNumGroups(map, keycode);
+        for (int group = 0; own_groups > 0 && group < groups; ++group) {
+            const std::span levels(&XkbKeySymEntry(map, keycode, 0, group % own_groups),
+                                   XkbKeyGroupWidth(map, keycode, group % own_groups));
+            line += " | " + join(names_or_hex(without_trailing_nosymbols(levels), "0x", 1), " ");
+        }
+    }
+    XkbFreeKeyboard(map, 0, True);
+    return lines;
 }
 
 std::string whole_keymap()

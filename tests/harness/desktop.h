@@ -23,6 +23,9 @@ class Desktop {
 public:
     explicit Desktop(const Strings& server_options = {});
 
+    // Points DISPLAY and HOME here again, after another Desktop has had them.
+    void take_over() const;
+
     [[nodiscard]] Display* display() const { return connection_.get(); }
     [[nodiscard]] Window root() const { return DefaultRootWindow(display()); }
     [[nodiscard]] const Folder& home() const { return home_; }
@@ -36,6 +39,8 @@ public:
     void release_key(KeyCode keycode) const;
     void type(KeyCode keycode) const;
     void focus(Window window) const;
+    // As a window manager's close button does. Throws if the window has not asked to be told.
+    void close(Window window) const;
 
     [[nodiscard]] Point on_screen(Window window, Point inside) const;
     [[nodiscard]] std::vector<unsigned long> pixels_of(Window window) const;
@@ -46,6 +51,8 @@ public:
     [[nodiscard]] std::string keysyms(KeyCode keycode) const;
     [[nodiscard]] unsigned modifiers(KeyCode keycode) const;
     [[nodiscard]] bool repeats(KeyCode keycode) const;
+    // A line for each key: its modifiers, and what it types at each level of the first groups.
+    [[nodiscard]] Strings behaviour(std::span<const KeyCode> keycodes, int groups) const;
 
 private:
     Folder home_;

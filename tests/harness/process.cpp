@@ -103,10 +103,11 @@ Process::Process(const Strings& command, const Strings& environment) : pid_(fork
 
 Process::~Process()
 {
-    if (running()) {
+    // Again and again: Xvfb can sleep through a signal that comes just as it begins to wait.
+    while (running()) {
         kill(pid_, SIGTERM);
         kill(pid_, SIGCONT);
-        waitpid(pid_, nullptr, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
