@@ -2,6 +2,7 @@
 
 #include "display/info_area.h"
 #include "display/server_state.h"
+#include "edit/keysym_lists.h"
 #include "support/diagnostics.h"
 #include "support/text.h"
 #include "support/x_errors.h"
@@ -23,6 +24,8 @@ bool send_keysyms(Display* display, KeyCode first_keycode, Keysyms keysyms, int 
 {
     if (keysyms.empty())
         keysyms.assign(keycode_count, NoSymbol);
+    else if (keycode_count == 1)
+        keysyms = with_last_group_whole(std::move(keysyms));
     const ErrorTrap refusal(display, is_mapping_error);
     XChangeKeyboardMapping(display, first_keycode, static_cast<int>(keysyms.size()) / keycode_count,
                            keysyms.data(), keycode_count);
@@ -47,7 +50,12 @@ int send_modifiers(Display* display, const ModifierRows& modifiers)
 
 bool set_modifier_mapping(Keyboard& keyboard, const ModifierRows& modifiers, const Wait& wait)
 {
+    // The server may refuse the very map that it has, so that one is not sent.
     Display* display = XtDisplay(&keyboard);
+    if (std::ranges::equal(read_modifier_rows(display).rows, modifiers.rows,
+                           std::ranges::is_permutation))
+        return true;
+
     int answer = MappingBusy;
     for (const int seconds : {2, 4, 8, 16}) {
         answer = send_modifiers(display, modifiers);

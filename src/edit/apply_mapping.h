@@ -12,8 +12,8 @@ namespace tecladix {
 using Wait = std::function<void(Display*, std::chrono::seconds)>;
 
 // Sends the keysyms of consecutive keycodes, equally many for each, and then the modifier map if
-// there is one. A failure has been shown, with the bell, when this returns false; keysyms that
-// were accepted stay in force although the modifier map fails.
+// there is one and the server's differs. A failure has been shown, with the bell, when this returns
+// false; keysyms that were accepted stay in force although the modifier map fails.
 [[nodiscard]] bool apply_mapping(Keyboard& keyboard, KeyCode first_keycode, Keysyms keysyms,
                                  int keycode_count, const ModifierRows* modifiers,
                                  const Wait& wait = wait_painting);

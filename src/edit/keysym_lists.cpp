@@ -55,4 +55,18 @@ bool means_the_same(std::span<const KeySym> on_server, std::span<const KeySym> d
     return found == expected;
 }
 
+Keysyms with_last_group_whole(Keysyms keysyms)
+{
+    if (keysyms.size() != 5 && keysyms.size() != 7)
+        return keysyms;
+
+    // "Escape NoSymbol Escape NoSymbol Escape" loses nothing by being taken for one group.
+    const bool whole_groups_repeat =
+        std::equal(keysyms.begin() + 2, keysyms.end() - 1, keysyms.begin());
+    const bool last_repeats = keysyms.back() == keysyms[0] && keysyms[1] == NoSymbol;
+    if (whole_groups_repeat && !last_repeats)
+        keysyms.push_back(NoSymbol);
+    return keysyms;
+}
+
 } // namespace tecladix

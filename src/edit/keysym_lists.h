@@ -9,4 +9,8 @@ namespace tecladix {
 // and the first group repeated in further groups: "A" comes back as "a A a A".
 bool means_the_same(std::span<const KeySym> on_server, std::span<const KeySym> defaults);
 
+// The list as it must be sent. Where the second group repeats the first, a server takes the key to
+// have only that one unless a whole further group differs: "a A a A dollar" needs a NoSymbol.
+Keysyms with_last_group_whole(Keysyms keysyms);
+
 } // namespace tecladix

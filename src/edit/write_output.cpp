@@ -48,17 +48,14 @@ KeymapSnapshot take_snapshot(Keyboard& keyboard)
 {
     Display* display = XtDisplay(&keyboard);
     KeymapSnapshot keymap{{}, read_modifier_rows(display), {}};
-    const auto record = [&](KeyCode keycode) {
-        if (const auto keysyms = read_keysyms(display, keycode))
-            keymap.keysyms[keycode] = *keysyms;
-    };
-    for (const auto& row : keymap.modifiers.rows)
-        for (const KeyCode keycode : row)
-            record(keycode);
+    int lowest = 0;
+    int highest = 0;
+    XDisplayKeycodes(display, &lowest, &highest);
+    for (int keycode = lowest; keycode <= highest; ++keycode)
+        keymap.keysyms[keycode] = read_keysyms(display, keycode).value_or(Keysyms());
     for (const Key& key : all_keys(keyboard)) {
         if (key.keycode == 0)
             continue;
-        record(key.keycode);
         keymap.keys.push_back({key.keycode, key.key_name,
                                without_trailing_nosymbols(key.default_keysyms),
                                key.default_modifiers});
@@ -94,10 +91,13 @@ void write_output_cb(Keyboard& keyboard)
     const std::string text =
         xmodmap_header(origin_of(keyboard)) +
         (scope == all_keys_scope ? xmodmap_all_keys(keymap) : xmodmap_changed_keys(keymap));
-    if (const auto failure = replace_file(path, path + ".BAK", text))
+    if (const auto failure = replace_file(path, path + ".BAK", text)) {
         report(keyboard, *failure);
-    else
-        ask_dialog(keyboard, "wroteFileMessage", {"ok"}, {path});
+        return;
+    }
+    if (keymap.modifiers.has_a_keycode_twice())
+        show_failure(keyboard, "The modifier map is not saved: it has a key on two modifiers.");
+    ask_dialog(keyboard, "wroteFileMessage", {"ok"}, {path});
 }
 
 } // namespace tecladix

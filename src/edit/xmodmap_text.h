@@ -18,7 +18,7 @@ struct KeyLine {
 struct KeymapSnapshot {
     std::vector<KeyLine> keys;
     ModifierRows modifiers;
-    // For the keys and the modifier map; a keycode that the server lacks is missing.
+    // Of every keycode that the server has, on display or not.
     std::map<KeyCode, Keysyms> keysyms;
 };
 
@@ -29,6 +29,8 @@ struct FileOrigin {
 };
 
 std::string xmodmap_header(const FileOrigin& origin);
+
+// Neither kind of file has any line for a modifier map that has a keycode twice.
 
 // Every key and the whole modifier map.
 std::string xmodmap_all_keys(const KeymapSnapshot& keymap);

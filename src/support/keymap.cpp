@@ -4,6 +4,7 @@
 #include "support/x_handles.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace tecladix {
 
@@ -14,6 +15,19 @@ unsigned ModifierRows::mask_of(KeyCode keycode) const
         if (std::ranges::count(rows[modifier], keycode) > 0)
             mask |= 1U << modifier;
     return mask;
+}
+
+bool ModifierRows::has_a_keycode_twice() const
+{
+    std::bitset<256> seen;
+    for (const auto& row : rows) {
+        for (const KeyCode keycode : row) {
+            if (keycode != 0 && seen[keycode])
+                return true;
+            seen.set(keycode);
+        }
+    }
+    return false;
 }
 
 void ModifierRows::insert(KeyCode keycode, unsigned mask)

@@ -19,6 +19,8 @@ struct ModifierRows {
     std::array<std::vector<KeyCode>, modifier_count> rows;
 
     [[nodiscard]] unsigned mask_of(KeyCode keycode) const;
+    // A server refuses such a map, even if it is the one that it has.
+    [[nodiscard]] bool has_a_keycode_twice() const;
     // Both put a keycode into the rows of a mask; assign also takes it out of the others.
     void insert(KeyCode keycode, unsigned mask);
     void assign(KeyCode keycode, unsigned mask);

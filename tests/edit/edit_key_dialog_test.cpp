@@ -59,6 +59,19 @@ TEST_F(EditDialog, ShowsTheServersKeyAndSendsTheEditOnlyOnOk)
     EXPECT_FALSE(desktop.repeats(key::a));
 }
 
+TEST_F(EditDialog, AFifthKeysymIsSetAndSurvivesABareOk)
+{
+    edit(key::a);
+    select_slot(5);
+    choose("Latin1", "dollar");
+    for (int round = 0; round < 2; ++round) {
+        program->click(ok);
+        EXPECT_EQ(program->message(), "Modified.");
+        EXPECT_EQ(desktop.keysyms(key::a), "a A a A dollar");
+        program->choose_from_menu(key::a, "editKeysyms");
+    }
+}
+
 TEST_F(EditDialog, TheKeyRepeatsAsTheDialogSaidWhateverTheServerMakesOfItsNewKeysym)
 {
     edit(key::a);

@@ -54,6 +54,30 @@ TEST_F(KeyCommands, ExchangeTakesKeysymsAndModifiersBothWays)
     EXPECT_THAT(program.message(), StartsWith("MappingNotify"));
 }
 
+TEST_F(KeyCommands, ExchangeKeepsTheSeventhKeysymOfAFunctionKey)
+{
+    Program& program = start();
+    program.choose_from_menu(key::f1, "swapKey");
+    program.click_key(key::a);
+    program.settle();
+    EXPECT_EQ(desktop.keysyms(key::a), "F1 F1 F1 F1 F1 F1 XF86Switch_VT_1");
+}
+
+TEST_F(KeyCommands, AMapThatTheServerWouldRefuseFailsOnlyTheEditsThatChangeIt)
+{
+    run({"setxkbmap", "us", "-option", "caps:ctrl_modifier"});
+    Program& program = start();
+    program.choose_from_menu(key::a, "swapKey");
+    program.click_key(key::s);
+    EXPECT_EQ(program.message(), "Keys 0x26 (A) and 0x27 (S) swapped.");
+    EXPECT_EQ(desktop.keysyms(key::a), "s S s S");
+    program.choose_from_menu(key::d, "disableKey");
+    EXPECT_EQ(program.message(), "KeyCode 0x28 (D) disabled.");
+
+    program.choose_from_menu(key::shift, "disableKey");
+    EXPECT_EQ(program.message(), "XSetModifierMapping() failed");
+}
+
 TEST_F(KeyCommands, DuplicateDisableAndRestore)
 {
     Program& program = start();

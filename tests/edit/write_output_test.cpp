@@ -2,6 +2,8 @@
 
 #include "keyboards/registry.h"
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 namespace tecladix::test {
@@ -29,6 +31,25 @@ protected:
         program.settle();
     }
 
+    // Saves the keymap and loads it on a fresh server, where every key must behave as it does here.
+    void expect_back_at_next_login(Program& program, const std::string& layouts, const char* scope)
+    {
+        ASSERT_TRUE(write(program, scope));
+        const KeyboardEntry& entry = program.keyboard();
+        const int groups = 1 + std::ranges::count(layouts, ',');
+        const Strings saved = desktop.behaviour(entry.codes, groups);
+
+        const Desktop next_login;
+        run({"setxkbmap", layouts});
+        if (scope == std::string("partial")) {
+            Program other(next_login, {"-kbd", entry.short_name});
+            restore_default_map(other);
+        }
+        EXPECT_EQ(Process({"xmodmap", path}, {"XKEYSYMDB"}).wait(), 0) << read_file(path);
+        EXPECT_THAT(next_login.behaviour(entry.codes, groups), testing::ElementsAreArray(saved));
+        desktop.take_over();
+    }
+
     Strings keycode_lines()
     {
         Strings lines = lines_of(read_file(path));
@@ -40,19 +61,61 @@ protected:
     const std::string path = desktop.home().path() / name;
 };
 
-TEST_F(WriteOutput, AllKeysOfAnUntouchedServerLoadsAgain)
+TEST_F(WriteOutput, AllKeysBringsExchangesBackUnderAnyLayout)
 {
-    for (const char* layout : {"us", "de", "fr", "us,ru"}) {
-        run({"setxkbmap", layout});
-        const std::string q = desktop.keysyms(key::q);
-        ASSERT_TRUE(write(start(), "full"));
-        EXPECT_EQ(keycode_lines().size(), 101U);
+    // Only where right Alt has the keysym of Mod5 and is not on it are further lines needed.
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"us", 101}, {"us,ru", 101}, {"fr", 103}, {"de", 103}, {"us,de", 103}, {"us,ru,de", 103}};
+    for (const auto& [layouts, line_count] : cases) {
+        SCOPED_TRACE(layouts);
+        run({"setxkbmap", layouts});
+        Program& program = start();
+        expect_back_at_next_login(program, layouts, "full");
+        EXPECT_EQ(keycode_lines().size(), line_count);
 
-        xmodmap({"keycode 24 = x", "clear Shift"});
-        run({"xmodmap", path});
-        EXPECT_THAT(desktop.keysyms(key::q), StartsWith(q)) << layout;
-        EXPECT_EQ(desktop.modifiers(key::shift), ShiftMask);
+        program.choose_from_menu(key::caps_lock, "swapKey");
+        program.click_key(key::control);
+        expect_back_at_next_login(program, layouts, "full");
     }
+}
+
+TEST_F(WriteOutput, AKeyComesBackOnItsOwnModifierWhoeverSharesItsKeysym)
+{
+    for (const char* keysym : {"Hyper_L", "Control_L", "NoSymbol"}) {
+        SCOPED_TRACE(keysym);
+        xmodmap({"keycode 66 = F35", "clear Lock", "clear Mod3", "add Mod3 = F35",
+                 std::string("keycode 66 = ") + keysym});
+        for (const char* scope : {"full", "partial"})
+            expect_back_at_next_login(start(), "us", scope);
+    }
+}
+
+TEST_F(WriteOutput, AFifthKeysymComesBack)
+{
+    xmodmap({"keycode 38 = a A a A dollar NoSymbol"});
+    ASSERT_TRUE(write(start(), "full"));
+    const Desktop next_login;
+    run({"xmodmap", path});
+    EXPECT_EQ(next_login.keysyms(key::a), "a A a A dollar");
+}
+
+TEST_F(WriteOutput, AModifierMapThatTheServerWouldRefuseIsLeftOutAndSaidToBe)
+{
+    run({"setxkbmap", "de(neo)"});
+    Program& program = start();
+    program.choose_from_menu(key::a, "disableKey");
+    expect_back_at_next_login(program, "de(neo)", "full");
+    EXPECT_EQ(program.message(), "The modifier map is not saved: it has a key on two modifiers.");
+}
+
+TEST_F(WriteOutput, ChangedKeysDoesNotAddAKeyToARowThatItIsIn)
+{
+    Program& program = start();
+    restore_default_map(program);
+    program.choose_from_menu(key::right_shift, "cloneKey");
+    program.click_key(key::caps_lock);
+    program.choose_from_menu(key::shift, "disableKey");
+    expect_back_at_next_login(program, "us", "partial");
 }
 
 TEST_F(WriteOutput, ChangedKeysBringsAnExchangeBack)
@@ -90,19 +153,20 @@ TEST_F(WriteOutput, RemovingOneOfTwoKeysWithTheSameKeysymKeepsTheOther)
     EXPECT_EQ(desktop.modifiers(right_symbol), Mod4Mask);
 }
 
-TEST_F(WriteOutput, EveryKeyboardsDefaultMapReadsBackAsUnchanged)
+TEST_F(WriteOutput, EveryKeyboardsDefaultMapReadsAsUnchangedAndComesBack)
 {
     for (const KeyboardEntry& entry : keyboard_registry) {
         SCOPED_TRACE(entry.short_name);
-        // Its own server would not have this one's modifier keysyms on further keycodes.
-        Keysyms nothing(248, NoSymbol);
-        XChangeKeyboardMapping(desktop.display(), 8, 1, nothing.data(), 248);
-        desktop.sync();
+        run({"setxkbmap", "us"});
         Program& program = start({"-kbd", entry.short_name});
         restore_default_map(program);
         ASSERT_TRUE(write(program, "full"));
         EXPECT_THAT(lines_of(read_file(path)), Not(testing::Contains(StartsWith("! The \""))));
+
+        const Strings saved = desktop.behaviour(entry.codes, 1);
+        run({"setxkbmap", "us"});
         EXPECT_EQ(Process({"xmodmap", path}, {"XKEYSYMDB"}).wait(), 0);
+        EXPECT_THAT(desktop.behaviour(entry.codes, 1), testing::ElementsAreArray(saved));
     }
 }
 
