@@ -2,6 +2,7 @@
 
 #include "app/buttons.h"
 #include "app/select_dialog.h"
+#include "dialogs/close_button.h"
 #include "dialogs/widget_makers.h"
 #include "display/event_loop.h"
 #include "display/icon_cache.h"
@@ -24,6 +25,14 @@ Keyboard* replacement_keyboard = nullptr;
 
 void replace_keyboard(Keyboard& old, const char* name);
 
+// Only makes the server send KeymapNotify when the pointer or the focus enters a window. The event
+// reaches us through dispatch_event.
+void watch_held_keys(Widget widget)
+{
+    XtAddEventHandler(
+        widget, KeymapStateMask, False, [](Widget, XtPointer, XEvent*, Boolean*) {}, nullptr);
+}
+
 // A null name leaves the choice to the resource database, or else to a guess.
 Keyboard& make_keyboard(Widget parent, InfoArea& info, const char* name)
 {
@@ -33,10 +42,7 @@ Keyboard& make_keyboard(Widget parent, InfoArea& info, const char* name)
     keyboard.info = &info;
     keyboard.key_menu = &make_key_menu(keyboard);
     keyboard.key_menu->select_kbd_dialog = &make_selectkbd_dialog(keyboard, replace_keyboard);
-
-    // Only to make the server send KeymapNotify, which reaches us through dispatch_event.
-    XtAddEventHandler(
-        &keyboard, KeymapStateMask, False, [](Widget, XtPointer, XEvent*, Boolean*) {}, nullptr);
+    watch_held_keys(&keyboard);
     return keyboard;
 }
 
@@ -84,11 +90,14 @@ void open_main_window(Widget shell, Keyboard*& current_keyboard)
     init_icon_cache();
     Widget vertical = make_vertical_panes(shell);
     Widget horizontal = make_horizontal_panes(vertical);
-    InfoArea& info = build_info_area(horizontal, make_buttons(horizontal, current_keyboard));
+    Widget buttons = make_buttons(horizontal, current_keyboard);
+    InfoArea& info = build_info_area(horizontal, buttons);
     Keyboard& keyboard = make_keyboard(vertical, info, nullptr);
     current_keyboard = &keyboard;
 
+    watch_held_keys(shell); // where a window manager puts the focus
     XtRealizeWidget(shell);
+    press_on_close(shell, XtNameToWidget(buttons, "quit"));
     put_in_charge(keyboard);
     XSetErrorHandler(x_error_handler);
 

@@ -1,6 +1,7 @@
 #include "app/select_dialog.h"
 
 #include "app/choice_lists.h"
+#include "dialogs/close_button.h"
 #include "dialogs/lists.h"
 #include "dialogs/widget_makers.h"
 #include "display/icon_cache.h"
@@ -21,6 +22,7 @@ struct SelectKbdDialog {
     Widget shell;
     Widget label2; // the explanation of a guess
     Widget icon_label;
+    Widget abort_button;
     ScrolledList vendors_list;
     ScrolledList keyboards_list;
     ScrolledList keymaps_list;
@@ -178,7 +180,7 @@ SelectKbdDialog& make_selectkbd_dialog(Keyboard& keyboard, KeyboardChosen on_ok)
     make_lists(dialog, make_horizontal_panes(vertical));
 
     Widget buttons = make_button_row(vertical);
-    make_button(buttons, "abort", callback<selectkbd_abort_cb>(dialog));
+    dialog.abort_button = make_button(buttons, "abort", callback<selectkbd_abort_cb>(dialog));
     make_button(buttons, "ok", callback<selectkbd_ok_cb>(dialog));
     make_label(buttons, "spacer", "");
     dialog.icon_label = make_label(buttons, "kbd_icon");
@@ -194,7 +196,7 @@ void popup_selectkbd_dialog(Keyboard& keyboard)
 
     place_dialog(dialog.shell);
     select_keyboard_on_display(dialog);
-    XtPopup(dialog.shell, XtGrabNonexclusive);
+    popup_dialog(dialog.shell, XtGrabNonexclusive, dialog.abort_button);
 }
 
 } // namespace tecladix

@@ -1,5 +1,6 @@
 #include "dialogs/ask_dialog.h"
 
+#include "dialogs/close_button.h"
 #include "dialogs/widget_makers.h"
 #include "display/event_loop.h"
 
@@ -45,13 +46,14 @@ DialogAnswer ask_dialog(Keyboard& keyboard, const char* name, ButtonNames button
     Widget row =
         create_managed("buttons", boxWidgetClass, panes, {arg(XtNorientation, XtorientHorizontal)});
     std::vector<Button> answers(buttons.size());
+    Widget last_button = nullptr;
     for (auto answer = answers.begin(); const char* button : buttons)
-        make_button(row, button, callback<dialog_button_cb>(*answer++));
+        last_button = make_button(row, button, callback<dialog_button_cb>(*answer++));
 
     // The grab is exclusive because the edit dialog asks from inside its callbacks. Were it still
     // to take input, it could be closed, and its keyboard replaced, under the code that waits here.
     place_dialog(shell);
-    XtPopup(shell, XtGrabExclusive);
+    popup_dialog(shell, XtGrabExclusive, last_button);
     while (std::ranges::none_of(answers, &Button::pressed)) {
         XEvent event = next_event(keyboard);
         dispatch_event(keyboard, event);

@@ -15,6 +15,7 @@ using DialogAnswer = int;
 using ButtonNames = std::initializer_list<const char*>;
 
 // Returns once a button is pressed. Meanwhile the program keeps painting and following the server.
+// Closing the window presses the last button, so that must be the one that changes nothing.
 DialogAnswer ask_dialog(Keyboard& keyboard, const char* name, ButtonNames buttons,
                         const std::vector<DialogArgument>& format_args);
 

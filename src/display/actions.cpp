@@ -224,7 +224,7 @@ const char* keyboard_translations()
 void end_drag(Keyboard& keyboard)
 {
     Key* key = keyboard.mouse_highlighted_key;
-    if (std::exchange(keyboard.tracking, 0) != 0 && key) {
+    if (std::exchange(keyboard.tracking, 0) != 0 && key && !is_modifier_key(*key)) {
         send_key_event(*key, false);
         mouse_release(*key);
     }

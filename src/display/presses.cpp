@@ -1,6 +1,5 @@
 #include "display/presses.h"
 
-#include "display/keyboard.h"
 #include "support/diagnostics.h"
 
 namespace tecladix {
@@ -18,8 +17,16 @@ void go_down(Key& key, unsigned& modifiers)
     modifiers |= key.brought_modifiers;
 }
 
-// The bits that a key brought leave with it, unless another key that is still down brought them
-// too.
+unsigned modifiers_brought(const Keyboard& keyboard)
+{
+    unsigned modifiers = 0;
+    for (const Key& key : all_keys(keyboard))
+        modifiers |= key.brought_modifiers;
+    return modifiers;
+}
+
+// A key's bits leave with it, unless another key that is still down brought them too. They are
+// those that it brought, and those that it has: it may have gone down on an earlier keyboard.
 void come_up(Key& key)
 {
     Keyboard& keyboard = keyboard_of(key);
@@ -27,9 +34,8 @@ void come_up(Key& key)
     if (keyboard.mouse_highlighted_key == &key)
         keyboard.mouse_highlighted_key = nullptr;
 
-    unsigned leaving = std::exchange(key.brought_modifiers, 0);
-    for (const Key& other : all_keys(keyboard))
-        leaving &= ~other.brought_modifiers;
+    const unsigned own = std::exchange(key.brought_modifiers, 0) | key.modifier_bits;
+    const unsigned leaving = own & ~modifiers_brought(keyboard);
     mouse_modifiers &= ~leaving;
     key_modifiers &= ~leaving;
 }
@@ -82,6 +88,12 @@ void key_released(Key& key)
     for (Key& twin : all_keys(keyboard_of(key)))
         if (twin.keycode == key.keycode && twin.key_down)
             key_released(twin);
+}
+
+void drop_inherited_key_modifiers(const Keyboard& keyboard)
+{
+    if (key_modifiers != 0)
+        key_modifiers &= modifiers_brought(keyboard);
 }
 
 } // namespace tecladix

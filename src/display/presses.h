@@ -2,7 +2,7 @@
 // lit, and its modifier bits count, until both have let go.
 #pragma once
 
-#include "display/key.h"
+#include "display/keyboard.h"
 
 namespace tecladix {
 
@@ -15,6 +15,9 @@ void mouse_press(Key& key);
 void mouse_release(Key& key);
 void key_pressed(Key& key);
 void key_released(Key& key);
+
+// For when the server tells which keys are down: an inherited one may have come up unseen.
+void drop_inherited_key_modifiers(const Keyboard& keyboard);
 
 // A latched key stays a modifier key until it is let go, even if an edit has taken its bits away:
 // otherwise no click could unlatch it.

@@ -109,6 +109,7 @@ void keymap_notify_handler(Keyboard& keyboard, const XKeymapEvent& event)
 {
     if (keyboard.core.being_destroyed)
         return;
+    drop_inherited_key_modifiers(keyboard);
 
     // Keycodes begin at 8: the event does not carry the first byte, and Xlib leaves it undefined.
     const KeycodeSet down = to_keycode_set(event.key_vector) >> 8 << 8;

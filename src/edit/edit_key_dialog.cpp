@@ -1,5 +1,6 @@
 #include "edit/edit_key_dialog.h"
 
+#include "dialogs/close_button.h"
 #include "dialogs/lists.h"
 #include "dialogs/widget_makers.h"
 #include "display/info_area.h"
@@ -30,6 +31,7 @@ struct EditKeyDialog {
     ScrolledList keysets_list;
     ScrolledList keysyms_list;
     Widget auto_repeat_button;
+    Widget abort_button;
     bool auto_repeat;
 };
 
@@ -249,7 +251,7 @@ EditKeyDialog& make_editkey_dialog(Keyboard& keyboard)
 
     Widget buttons = make_button_row(vertical);
     make_button(buttons, "undo", callback<editkey_fill_from_key>(dialog));
-    make_button(buttons, "abort", callback<editkey_abort_cb>(dialog));
+    dialog.abort_button = make_button(buttons, "abort", callback<editkey_abort_cb>(dialog));
     make_button(buttons, "ok", callback<editkey_ok_cb>(dialog));
     return dialog;
 }
@@ -258,7 +260,7 @@ void popup_editkey_dialog(EditKeyDialog& dialog, Key& key)
 {
     dialog.key = &key;
     place_dialog(dialog.shell);
-    XtPopup(dialog.shell, XtGrabNonexclusive);
+    popup_dialog(dialog.shell, XtGrabNonexclusive, dialog.abort_button);
     editkey_fill_from_key(dialog);
 }
 

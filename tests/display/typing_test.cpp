@@ -2,6 +2,7 @@
 
 #include "display/presses.h"
 #include "display/synthetic_events.h"
+#include "keyboards/registry.h"
 #include "support/x_errors.h"
 
 namespace tecladix::test {
@@ -72,6 +73,16 @@ TEST_F(Typing, TheMenuEndsADragWhoseReleaseItWouldSwallow)
     desktop.release_button(Button3);
     program.point_at(key::s);
     EXPECT_EQ(received(), "+38 -38");
+}
+
+TEST_F(Typing, TheMenuUnlatchesNothing)
+{
+    program.click_key(key::shift);
+    program.point_at(key::s);
+    desktop.press_key(key::s);
+    desktop.press_button(Button1);
+    desktop.press_button(Button3);
+    EXPECT_TRUE(program.is_lit(key::shift));
 }
 
 TEST_F(Typing, AModifierLatchesUntilItsNextClick)
@@ -156,6 +167,32 @@ TEST_F(Typing, ALatchedKeyTakesItsOldBitsAlongWhateverBecameOfIt)
     }
 }
 
+TEST_F(Typing, AKeyLetGoElsewhereIsUpWhenTheFocusComesBack)
+{
+    const Window shell = program.widget("shell").window;
+    desktop.focus(shell);
+    desktop.press_key(key::alt);
+    desktop.focus(other.window());
+    desktop.release_key(key::alt);
+    desktop.focus(shell);
+    EXPECT_FALSE(program.is_lit(key::alt));
+    received();
+    desktop.type(key::a);
+    EXPECT_EQ(received(), "+38 -38");
+}
+
+TEST_F(Typing, ShiftHeldWhileTheKeyboardIsReplacedLeavesWhenItIsLetGo)
+{
+    desktop.focus(program.widget("shell").window);
+    desktop.press_key(key::shift);
+    program.click("buttons.keyboard");
+    XMoveWindow(desktop.display(), program.widget("selectKbd").window, 600, 600);
+    program.select_keyboard(*find_keyboard("L104"));
+    desktop.release_key(key::shift);
+    program.type_at(other.centre());
+    EXPECT_EQ(typed_by_a_click(), "+38 -38");
+}
+
 TEST_F(Typing, AVanishedTargetIsReportedOnce)
 {
     other.destroy_window();
@@ -213,6 +250,20 @@ TEST_F(Presses, AnotherVanishedWindowDoesNotHideAVanishedTarget)
     target.destroy_window();
     send_key_event(key(key::a), false);
     EXPECT_THAT(message(), HasSubstr("seems to have gone away"));
+}
+
+// A replacement inherits the modifiers, but none of its keys has brought them.
+TEST_F(Presses, AnInheritedModifierLeavesWithItsKeyOrOnceTheServerSaysThatItIsUp)
+{
+    key_modifiers = ShiftMask | ControlMask;
+    mouse_modifiers = Mod1Mask;
+    key_released(key(key::shift));
+    EXPECT_EQ(key_modifiers, ControlMask);
+
+    desktop.focus(XtWindow(shell));
+    settle();
+    EXPECT_EQ(key_modifiers, 0U);
+    EXPECT_EQ(std::exchange(mouse_modifiers, 0), Mod1Mask);
 }
 
 using Translations = ProgramTest;
