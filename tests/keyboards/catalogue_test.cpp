@@ -141,6 +141,25 @@ TEST(DefaultMaps, EveryModifierKeysymIsOnItsProperBit)
                 syms[0] == XK_Mode_switch || (syms[0] >= XK_Meta_L && syms[0] <= XK_Hyper_R);
             EXPECT_EQ(modifiers % Mod1Mask, reserved.contains(syms[0]) ? reserved.at(syms[0]) : 0);
             EXPECT_TRUE(!needs_free_bit || modifiers >= Mod1Mask);
+            EXPECT_TRUE(modifiers == 0 || syms[0] != NoSymbol) << "a file could not remove it";
+        }
+    }
+}
+
+TEST(DefaultMaps, EveryKeypadTypesItsDigits)
+{
+    for (const KeyboardEntry& entry : keyboard_registry) {
+        const bool num_lock_works = std::ranges::any_of(entry.keymap, [](const KeymapEntry& key) {
+            return key.modifiers != 0 && std::ranges::count(key.syms, XK_Num_Lock) > 0;
+        });
+        // OpenWindows' own Num Lock selects the third column.
+        const bool openwindows =
+            std::string_view(entry.model).find("(OpenWindows;") != std::string_view::npos;
+        for (const auto& [keycode, modifiers, syms] : entry.keymap) {
+            const bool has_seven = std::ranges::count(syms, XK_KP_7) > 0;
+            const bool locked = syms[1] == XK_KP_7 || (openwindows && syms[2] == XK_KP_7);
+            EXPECT_TRUE(!has_seven || syms[0] == XK_KP_7 || (num_lock_works && locked))
+                << entry.short_name;
         }
     }
 }

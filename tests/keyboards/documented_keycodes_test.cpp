@@ -57,17 +57,16 @@ TEST(DocumentedKeycodes, AgreeWithXkbData)
             records[match[4]] = xkb_keycodes(match[4]);
         const auto& record = records[match[4]];
         const Strings& positions = catalogue.geometries.at(keyboard.geometry).positions;
-        std::size_t compared = 0;
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const int keycode = catalogue.codes.at(keyboard.codes)[i];
-            if (keycode == 0 || !record.contains(positions[i]))
+            if (keycode == 0)
                 continue;
+            const bool confirmed =
+                record.contains(positions[i]) && keycode == record.at(positions[i]);
             const bool excepted =
                 match[5].str().find(" " + positions[i] + " ") != std::string::npos;
-            EXPECT_EQ(keycode != record.at(positions[i]), excepted) << line << positions[i];
-            ++compared;
+            EXPECT_NE(confirmed, excepted) << line << positions[i];
         }
-        EXPECT_GT(compared, positions.size() * 3 / 4) << line;
     }
     EXPECT_EQ(row, catalogue.rows.size());
 }
