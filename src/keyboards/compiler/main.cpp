@@ -52,7 +52,7 @@ std::string initializer(const Words& legends)
     Words fields(3, "nullptr");
     for (std::size_t i = 0; i < legends.size(); ++i)
         fields[i] = literal(legends[i]);
-    return "{" + join(fields, ", ") + "}";
+    return format("{%s}", join(fields, ", ").c_str());
 }
 
 std::string initializer(std::uint8_t keycode)
@@ -75,11 +75,11 @@ std::string initializer(const CatalogueRow& row)
                           literal(row.vendor),
                           literal(row.model),
                           row.server_id.empty() ? "nullptr" : literal(row.server_id),
-                          "&" + identifier(row.geometry),
+                          format("&%s", identifier(row.geometry).c_str()),
                           identifier(row.caps),
                           identifier(row.codes),
                           identifier(row.map)};
-    return "{" + join(fields, ", ") + "}";
+    return format("{%s}", join(fields, ", ").c_str());
 }
 
 template <typename Table>
